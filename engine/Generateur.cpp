@@ -1,0 +1,1 @@
+#include "Module1.h"
