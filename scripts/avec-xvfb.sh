@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command with DISPLAY set to a virtual X server of its own, and stops
 # that server on every road out, failures and signals included. The command's
-# status is this script's status.
-# Usage: scripts/avec-xvfb.sh command [arguments...]
+# status is this script's status. The screen is 1024x768 unless XVFB_ECRAN
+# gives another size.
+# Usage: [XVFB_ECRAN=WxH] scripts/avec-xvfb.sh command [arguments...]
 set -uo pipefail
 
 [ $# -gt 0 ] || { echo "usage: $0 command [arguments...]" >&2; exit 2; }
@@ -23,7 +24,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/display" 2>"$travail/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_ECRAN:-1024x768}x24" -nolisten tcp 3>"$travail/display" 2>"$travail/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$travail/display" ] && break

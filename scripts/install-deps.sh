@@ -7,8 +7,8 @@
 #              Qt's CMake files and the busy window look for (xkbcommon, XCB),
 #              the Liberation fonts, their narrow face included;
 #   tests      all that, and GoogleTest, Google Benchmark, the virtual X
-#              server, XTest and the X tools that the tests and screenshots
-#              drive.
+#              server, XTest, a window manager that draws frames (openbox) and
+#              the X tools that the tests and screenshots drive.
 # Safe to run again: it installs nothing that is present. Recommended packages
 # are left out: whatever the project needs is named here.
 # Usage: scripts/install-deps.sh programme|tests
@@ -20,7 +20,7 @@ programme=(g++ make cmake ninja-build qt6-base-dev libxkbcommon-dev libxcb1-dev 
 # have it in a package of its own.
 face_etroite=LiberationSansNarrow-Regular.ttf
 paquet_etroit=fonts-liberation-sans-narrow
-tests=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb xdotool x11-utils imagemagick)
+tests=(libgtest-dev libbenchmark-dev libxcb-xtest0-dev xvfb openbox xdotool x11-utils imagemagick)
 
 case "${1:-}" in
     programme) packages=("${programme[@]}") ;;

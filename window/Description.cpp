@@ -1,5 +1,7 @@
 #include "Description.h"
 
+#include "CadreFenetre.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -86,6 +88,13 @@ void CentreSurEcran(QWidget& fenetre) {
     const QScreen* ecran = fenetre.screen();
     if (!ecran) return;
     const QRect zone = ecran->availableGeometry();
-    fenetre.move(zone.x() + (zone.width() - fenetre.width()) / 2,
-                 zone.y() + (zone.height() - fenetre.height()) / 2);
+    // The user sees the window centred with its frame.
+    const QMargins cadre = CadreAnnonce(fenetre);
+    const QSize exterieur = fenetre.size().grownBy(cadre);
+    const QPoint coin(zone.x() + (zone.width() - exterieur.width()) / 2,
+                      zone.y() + (zone.height() - exterieur.height()) / 2);
+    if (cadre.isNull())
+        fenetre.move(coin);
+    else  // Qt learns of the frame once the window is shown: the window goes inside it.
+        fenetre.setGeometry(QRect(coin + QPoint(cadre.left(), cadre.top()), fenetre.size()));
 }

@@ -62,5 +62,6 @@ class Constructeur {
     std::vector<std::pair<std::int16_t, QWidget*>> tabulation_;
 };
 
-// Centres a window on its screen; a desktop may have no window manager to do it.
+// Centres a window on its screen, with the frame that the window manager
+// announces: a desktop may have no window manager to do it.
 void CentreSurEcran(QWidget& fenetre);
