@@ -115,6 +115,14 @@ void Etiquette::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The second press of a double click makes a double click, not a click: only
+// the first of the two opens what the label leads to.
+void Etiquette::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!click_) return QLabel::mouseDoubleClickEvent(event);
+    presse_ = false;
+    event->accept();
+}
+
 void Etiquette::mouseReleaseEvent(QMouseEvent* event) {
     if (!click_) return QLabel::mouseReleaseEvent(event);
     const bool click = presse_ && event->button() == Qt::LeftButton &&

@@ -215,6 +215,12 @@ TEST_F(LienWebTest, EachClickOpensTheAuthorsPageOnce) {
     QTest::mouseClick(&frm.lblCompany, Qt::LeftButton);
     ASSERT_EQ(navigateur.Ouvertes.size(), 2u);
     EXPECT_EQ(navigateur.Ouvertes[1], page);
+
+    // A double click is a click, then a double click, which has no handler.
+    // It goes through the window, which tells the two apart by their timing.
+    QTest::mouseDClick(frm.windowHandle(), Qt::LeftButton, {},
+                       frm.lblCompany.mapTo(&frm, QPoint(30, 8)));
+    EXPECT_EQ(navigateur.Ouvertes.size(), 3u);
 }
 
 TEST_F(LienWebTest, ClickThatNothingCanOpenChangesNothing) {
