@@ -1,6 +1,9 @@
 // The busy window on a real X server. The user's input goes through XTest
 // just before the handler runs: it waits in the queue, as input made during
 // the search does.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -8,8 +11,10 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -227,9 +232,43 @@ TEST_F(SaisiesX, AClickOnQuitterDuringAProposalEndsTheProgramAfterIt) {
     EXPECT_EQ(fins_, 1);
 }
 
+// A local X display that takes connections and never answers, as a stopped
+// server does: a socket that listens, on the first free display from 4000.
+class EcranMuet {
+  public:
+    EcranMuet() {
+        for (int n = 4000; n < 4100 && fd_ < 0; ++n) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            // The abstract socket, which X clients try first: nothing on disk.
+            const std::string chemin = "/tmp/.X11-unix/X" + std::to_string(n);
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            std::memcpy(adresse.sun_path + 1, chemin.data(), chemin.size());
+            const auto longueur =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + chemin.size());
+            if (bind(fd, reinterpret_cast<const sockaddr*>(&adresse), longueur) == 0 &&
+                listen(fd, 8) == 0) {
+                fd_ = fd;
+                Nom = ":" + QByteArray::number(n);
+            } else {
+                close(fd);
+            }
+        }
+    }
+    // The connection waiting there is refused at last.
+    ~EcranMuet() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    QByteArray Nom;
+
+  private:
+    int fd_ = -1;
+};
+
 // Where an X server answers, the window goes to it, whatever Wayland the
-// desktop offers besides; a platform that the user names, or no X server at
-// all, leaves the choice to Qt.
+// desktop offers besides; a platform that the user names, no X server at all,
+// or one that never answers leaves the choice to Qt.
 TEST(PrefereX, NamesXWhereAnXServerAnswersAndLeavesEveryOtherChoiceToQt) {
     const QByteArray ecran = qgetenv("DISPLAY"), plateforme = qgetenv("QT_QPA_PLATFORM");
     // What it says, and what it leaves in QT_QPA_PLATFORM.
@@ -248,6 +287,9 @@ TEST(PrefereX, NamesXWhereAnXServerAnswersAndLeavesEveryOtherChoiceToQt) {
     EXPECT_EQ(choix(ecran, "wayland"), std::pair(false, std::string("wayland")));
     EXPECT_EQ(choix(":65000", nullptr), std::pair(false, std::string("(unset)")));
     EXPECT_EQ(choix("", nullptr), std::pair(false, std::string("(unset)")));
+    const EcranMuet muet;
+    ASSERT_FALSE(muet.Nom.isEmpty());
+    EXPECT_EQ(choix(muet.Nom, nullptr), std::pair(false, std::string("(unset)")));
     qputenv("DISPLAY", ecran);
     qputenv("QT_QPA_PLATFORM", plateforme);
 }
