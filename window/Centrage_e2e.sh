@@ -8,10 +8,8 @@ programme="$1"
 travail="$(mktemp -d)"
 programme_pid="" gestionnaire_pid=""
 
-echec() {
-    echo "ÉCHEC: $*" >&2
-    exit 1
-}
+# shellcheck source=testing/fenetre-x.sh
+. "$(dirname "$0")/testing/fenetre-x.sh"
 nettoie() {
     for pid in $programme_pid $gestionnaire_pid; do
         kill "$pid" 2>/dev/null
@@ -21,11 +19,7 @@ nettoie() {
 }
 trap nettoie EXIT
 
-for outil in openbox xdotool xwininfo xprop; do
-    command -v "$outil" >/dev/null || echec "$outil manque (scripts/test.sh l'installe)"
-done
-[ -n "${DISPLAY:-}" ] || echec "pas de serveur X: lancer par scripts/avec-xvfb.sh"
-[ -x "$programme" ] || echec "pas de programme à $programme"
+verifie openbox xdotool xwininfo xprop
 
 # The CARDINALs of a property, space-separated.
 cardinaux() {
@@ -41,10 +35,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
     echec "openbox n'a pas démarré: $(cat "$travail/openbox.log")"
 
-QT_QPA_PLATFORM=xcb "$programme" >"$travail/programme.log" 2>&1 &
-programme_pid=$!
-fenetre="$(timeout 20 xdotool search --sync --onlyvisible --name '^Ornavex v1\.0 - Tavelune$' | head -n1)"
-[ -n "$fenetre" ] || echec "aucune fenêtre « Ornavex v1.0 - Tavelune »: $(cat "$travail/programme.log")"
+ouvre_fenetre
 
 infos="$(xwininfo -id "$fenetre")"
 x="$(awk '/Absolute upper-left X:/ {print $4}' <<<"$infos")"

@@ -7,10 +7,8 @@ programme="$1"
 travail="$(mktemp -d)"
 programme_pid=""
 
-echec() {
-    echo "ÉCHEC: $*" >&2
-    exit 1
-}
+# shellcheck source=testing/fenetre-x.sh
+. "$(dirname "$0")/testing/fenetre-x.sh"
 nettoie() {
     if [ -n "$programme_pid" ]; then
         kill "$programme_pid" 2>/dev/null
@@ -20,17 +18,8 @@ nettoie() {
 }
 trap nettoie EXIT
 
-for outil in xdotool xwininfo; do
-    command -v "$outil" >/dev/null || echec "$outil manque (scripts/test.sh l'installe)"
-done
-[ -n "${DISPLAY:-}" ] || echec "pas de serveur X: lancer par scripts/avec-xvfb.sh"
-[ -x "$programme" ] || echec "pas de programme à $programme"
-
-QT_QPA_PLATFORM=xcb "$programme" >"$travail/programme.log" 2>&1 &
-programme_pid=$!
-
-fenetre="$(timeout 20 xdotool search --sync --onlyvisible --name '^Ornavex v1\.0 - Tavelune$' | head -n1)"
-[ -n "$fenetre" ] || echec "aucune fenêtre « Ornavex v1.0 - Tavelune »: $(cat "$travail/programme.log")"
+verifie xdotool xwininfo
+ouvre_fenetre
 
 infos="$(xwininfo -id "$fenetre")"
 largeur="$(awk '/Width:/ {print $2}' <<<"$infos")"
