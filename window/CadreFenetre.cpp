@@ -16,8 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A window manager answers at once; one that stays silent costs no more than this.
-constexpr auto AttenteReponse = 1s;
+// A window manager answers at once, a busy one within a while; one that stays
+// silent costs the start-up no more than this.
+constexpr auto AttenteReponse = 2s;
 
 struct Libere {
     void operator()(void* p) const { std::free(p); }
