@@ -1,16 +1,14 @@
 #include "CadreFenetre.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <thread>
+
+#include "ServeurX.h"
 
 namespace {
 
@@ -24,12 +22,6 @@ struct Libere {
     void operator()(void* p) const { std::free(p); }
 };
 using Propriete = std::unique_ptr<xcb_get_property_reply_t, Libere>;
-
-xcb_atom_t Atome(xcb_connection_t* x, std::string_view nom) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, Libere> reponse(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(nom.size()), nom.data()), nullptr));
-    return reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // None where the window or the property is missing; a window that is gone
 // is no error to report.
@@ -64,9 +56,7 @@ bool GestionnaireRepond(xcb_connection_t* x, xcb_window_t racine, xcb_atom_t req
 }  // namespace
 
 QMargins CadreAnnonce(QWidget& fenetre) {
-    if (QGuiApplication::platformName() != "xcb") return {};
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* x = ConnexionX();
     if (!x) return {};
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_atom_t requete = Atome(x, "_NET_REQUEST_FRAME_EXTENTS");

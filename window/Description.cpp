@@ -1,12 +1,12 @@
 #include "Description.h"
 
-#include "CadreFenetre.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+
+#include "CadreFenetre.h"
 
 QColor Couleur(CouleurSysteme couleur) {
     const QPalette palette = QApplication::palette();

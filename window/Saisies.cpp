@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdint>
-#include <cstdlib>
-#include <string_view>
+
+#include "ServeurX.h"
 
 namespace {
 
@@ -64,26 +64,14 @@ class Repere : public QAbstractNativeEventFilter {
 
 // The type that our own message bears, the same for the whole run.
 xcb_atom_t TypeRepere(xcb_connection_t* connexion) {
-    static const xcb_atom_t type = [connexion] {
-        constexpr std::string_view nom = "ORNAVEX_REPERE";
-        xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
-            connexion,
-            xcb_intern_atom(connexion, 0, static_cast<std::uint16_t>(nom.size()), nom.data()),
-            nullptr);
-        const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reponse);
-        return atome;
-    }();
+    static const xcb_atom_t type = Atome(connexion, "ORNAVEX_REPERE");
     return type;
 }
 
 }  // namespace
 
 void AttendServeurX(QWidget& fenetre) {
-    // Other platforms may answer as X11 too, without their windows on it.
-    if (QGuiApplication::platformName() != "xcb") return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connexion = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connexion = ConnexionX();
     const QWindow* native = fenetre.window()->windowHandle();
     // A window never shown has had no input.
     if (!connexion || !native) return;
